@@ -1,0 +1,38 @@
+// M_Main: the program's procedures and the shared state they work on, one instance per run.
+#pragma once
+
+#include <cstdint>
+
+#include "app/main_state.h"
+#include "runtime/profile.h"
+#include "runtime/random.h"
+
+class M_Main : public MainState {
+public:
+    M_Main(rt::Random& random, rt::Profile& profile);
+    ~M_Main();
+    M_Main(const M_Main&) = delete;
+    M_Main& operator=(const M_Main&) = delete;
+
+    // Start-up and settings.
+    void Main();
+    void LoadSettings();
+    bool SaveSettings();  // false when the system refused a write
+
+    // Saver screen.
+    void StartSaver();
+
+    // Settings dialog.
+    void ShowSettings();
+
+    // Preview pane.
+    void ShowPreview();
+
+    GrobalState M_Grobal;
+
+private:
+    void StartPreview(const std::wstring& command);
+
+    rt::Random& random_;
+    rt::Profile& profile_;
+};
