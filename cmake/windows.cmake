@@ -4,20 +4,10 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)  # the tests find Ta
 set(CMAKE_RC_FLAGS "-c 65001 -I${PROJECT_SOURCE_DIR} -I${PROJECT_SOURCE_DIR}/assets")
 
 # Everything but the entry point, so that the in-process tests link the same code.
-add_library(tavorin_core STATIC
-  runtime/random.cpp
-  runtime/command_text.cpp
-  runtime/surface.cpp
-  runtime/services.cpp
-  runtime/form.cpp
-  app/command_line.cpp
-  app/settings_file.cpp
-  app/geometry.cpp
-  app/set_bounds.cpp
-  app/m_main.cpp
-  saver/start_saver.cpp
-  settings/show_settings.cpp
-  preview/show_preview.cpp)
+add_library(tavorin_core STATIC)
+foreach(dir runtime app saver settings preview)
+  add_subdirectory(${dir})
+endforeach()
 target_include_directories(tavorin_core PUBLIC ${PROJECT_SOURCE_DIR})
 target_compile_definitions(tavorin_core PUBLIC UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX)
 target_link_libraries(tavorin_core PUBLIC user32 gdi32 kernel32)
