@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "app/geometry.h"
@@ -87,6 +88,21 @@ HBITMAP MakeBlockStill(const Palette& palette)
     return still;
 }
 
+// A 32-bit top-down BMP file, for the README's picture.
+void SaveBmp(const std::wstring& path, const Pixels& p)
+{
+    BITMAPINFOHEADER info{sizeof info, p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    const DWORD bytes = static_cast<DWORD>(p.bits.size() * sizeof(DWORD));
+    BITMAPFILEHEADER file{0x4d42, static_cast<DWORD>(sizeof file + sizeof info + bytes), 0, 0,
+                          static_cast<DWORD>(sizeof file + sizeof info)};
+    HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    DWORD written = 0;
+    WriteFile(out, &file, sizeof file, &written, nullptr);
+    WriteFile(out, &info, sizeof info, &written, nullptr);
+    WriteFile(out, p.bits.data(), bytes, &written, nullptr);
+    CloseHandle(out);
+}
+
 bool Near(DWORD a, DWORD b, int tolerance)
 {
     for (int shift : {0, 8, 16}) {
@@ -131,6 +147,13 @@ public:
         program_.ScrHeight = area->Height;
         program_.ShowPreview();
         RedrawWindow(host_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+
+    RECT ScreenRect() const
+    {
+        RECT r{};
+        GetWindowRect(host_, &r);
+        return r;
     }
 
     // What the host's window shows.
@@ -257,6 +280,16 @@ TEST_P(PreviewPicture, ShowsTheProgramsOwnStill)
         for (int cx = 0; cx < Cells; ++cx) {
             EXPECT_TRUE(Near(mean(shown, cx, cy), mean(original, cx, cy), 12)) << "cell " << cx << "," << cy;
         }
+    }
+
+    // TAVORIN_SHOTS names a folder: the screen around the host goes there as the README's picture.
+    wchar_t shots[MAX_PATH] = {};
+    if (GetEnvironmentVariableW(L"TAVORIN_SHOTS", shots, MAX_PATH) && !HasFailure()) {
+        HDC screen = GetDC(nullptr);
+        const RECT host = preview.ScreenRect();
+        const Pixels around = ReadBitmap(screen, host.left - 8, host.top - 8, HostWidth + 16, HostHeight + 16);
+        ReleaseDC(nullptr, screen);
+        SaveBmp(std::wstring(shots) + L"\\preview-" + std::wstring(mode.name, mode.name + std::strlen(mode.name)) + L".bmp", around);
     }
 }
 
