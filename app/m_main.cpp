@@ -76,6 +76,11 @@ void M_Main::StartPreview(const std::wstring& command)
     }
     ScrWidth = area->Width;
     ScrHeight = area->Height;
+
+    frmPrev.Load();
+    const HWND pane = frmPrev.hWnd();
+    SetWindowLongW(pane, GWL_STYLE, GetWindowLongW(pane, GWL_STYLE) | WS_CHILD);
+    SetParent(pane, host);
     ShowPreview();
 }
 

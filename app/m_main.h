@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/main_state.h"
+#include "preview/frm_prev.h"
 #include "runtime/profile.h"
 #include "runtime/random.h"
 
@@ -27,6 +28,7 @@ public:
 
     // Preview pane.
     void ShowPreview();
+    FrmPrev frmPrev;
 
     GrobalState M_Grobal;
 

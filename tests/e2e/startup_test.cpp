@@ -22,7 +22,8 @@ TEST_P(NoMode, EndsWithoutAWindow)
 
 INSTANTIATE_TEST_SUITE_P(Commands, NoMode,
                          testing::Values(L"\t/s", L"/x", L"s", L"-s", L"/", L"/p", L"/p 0",
-                                         L"/p 99999999999", L"/p 12345"));
+                                         L"/p 99999999999", L"/p -99999999999",
+                                         L"/p cat", L"/p 12345"));
 
 class Guard : public testing::TestWithParam<const wchar_t*> {};
 

@@ -1,0 +1,126 @@
+// Image controls: the picture scaled into the control with halftone stretching.
+#include "runtime/image.h"
+
+namespace rt {
+
+namespace {
+
+constexpr wchar_t ImageClass[] = L"TavorinImage";
+
+void RegisterImageClass(WNDPROC windowProc)
+{
+    static bool registered = false;
+    if (registered) {
+        return;
+    }
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof(wc);
+    wc.lpfnWndProc = windowProc;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    wc.lpszClassName = ImageClass;
+    RegisterClassExW(&wc);
+    registered = true;
+}
+
+}  // namespace
+
+Image::~Image()
+{
+    Destroy();  // the window goes first: it must not paint a deleted picture
+    SetPicture(nullptr);
+}
+
+void Image::Create(HWND parent, std::int32_t left, std::int32_t top, std::int32_t width,
+                   std::int32_t height)
+{
+    RegisterImageClass(WindowProc);
+    HWND hwnd = CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
+                                0, 0, parent, nullptr, GetModuleHandleW(nullptr), this);
+    if (hwnd) {
+        Attach(hwnd, left, top, width, height);
+    }
+}
+
+void Image::LoadPicture(int bitmapResource)
+{
+    SetPicture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
+                                               MAKEINTRESOURCEW(bitmapResource), IMAGE_BITMAP, 0,
+                                               0, LR_CREATEDIBSECTION)));
+}
+
+void Image::SetPicture(HBITMAP picture)
+{
+    if (picture_) {
+        DeleteObject(picture_);
+        CountGdiObject(-1);
+    }
+    picture_ = picture;
+    if (picture_) {
+        CountGdiObject(1);
+    }
+    if (hWnd()) {
+        InvalidateRect(hWnd(), nullptr, TRUE);
+    }
+}
+
+void Image::Paint(HDC dc) const
+{
+    RECT r{};
+    GetClientRect(hWnd(), &r);
+    if (!picture_) {
+        // Without a picture the control shows what lies behind it: the parent's background.
+        POINT origin{0, 0};
+        MapWindowPoints(hWnd(), GetParent(hWnd()), &origin, 1);
+        POINT old{};
+        OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+        SendMessageW(GetParent(hWnd()), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+        SetViewportOrgEx(dc, old.x, old.y, nullptr);
+        return;
+    }
+    BITMAP size{};
+    GetObjectW(picture_, sizeof size, &size);
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture_);
+    // HALFTONE averages the pixels that a shrunk picture drops; it needs the brush origin reset.
+    SetStretchBltMode(dc, HALFTONE);
+    SetBrushOrgEx(dc, 0, 0, nullptr);
+    StretchBlt(dc, 0, 0, r.right, r.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
+LRESULT CALLBACK Image::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    if (msg == WM_NCCREATE) {
+        auto* image = static_cast<Image*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(image));
+    }
+    const auto* image = reinterpret_cast<const Image*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    switch (msg) {
+    case WM_ERASEBKGND:
+        return 1;  // Paint covers the whole client area
+    case WM_PAINT: {
+        PAINTSTRUCT ps{};
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (image) {
+            image->Paint(dc);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_PRINTCLIENT:
+        if (image) {
+            image->Paint(reinterpret_cast<HDC>(wParam));
+        }
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(hwnd, msg, wParam, lParam);
+}
+
+}  // namespace rt
