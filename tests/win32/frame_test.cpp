@@ -1,6 +1,8 @@
 // Whole frames from a scripted Random against frames composed by hand from the same cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/m_main.h"
 #include "tests/support/memory_profile.h"
 #include "tests/support/scripted_random.h"
@@ -91,6 +93,42 @@ TEST_F(FrameTest, OverlappingCatsBlinkingAndRestingMatchTheHandMadeFrame)
     expected.DrawCell(2, 4, 297, 154, true);
     const Picture screen = Screen();
     EXPECT_TRUE(screen == expected) << synthetic::FirstDifference(screen, expected);
+}
+
+// Cross-process cursor handles are not readable under Wine, so the blank pointer is checked here.
+TEST_F(FrameTest, ThePointerIsBlankAndTheFocusSitsOutsideTheClientArea)
+{
+    m.StartSaver();
+    SendMessageW(m.Form1.hWnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(m.Form1.hWnd()),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    ASSERT_NE(m.Form1.imgcur.Picture(), nullptr);
+    EXPECT_EQ(GetCursor(), m.Form1.imgcur.Picture());
+    ICONINFO icon{};
+    ASSERT_TRUE(GetIconInfo(m.Form1.imgcur.Picture(), &icon));
+    BITMAP mask{};
+    GetObjectW(icon.hbmMask, sizeof mask, &mask);
+    std::vector<BYTE> bits(static_cast<size_t>(mask.bmWidthBytes) * mask.bmHeight);
+    GetBitmapBits(icon.hbmMask, static_cast<LONG>(bits.size()), bits.data());
+    // Without a colour bitmap the mask holds the AND half above the XOR half.
+    const size_t andHalf = icon.hbmColor ? bits.size() : bits.size() / 2;
+    EXPECT_TRUE(std::all_of(bits.begin(), bits.begin() + andHalf, [](BYTE b) { return b == 0xFF; }));
+    EXPECT_TRUE(std::all_of(bits.begin() + andHalf, bits.end(), [](BYTE b) { return b == 0; }));
+    DeleteObject(icon.hbmMask);
+    if (icon.hbmColor) {
+        BITMAP colour{};
+        GetObjectW(icon.hbmColor, sizeof colour, &colour);
+        std::vector<BYTE> colourBits(static_cast<size_t>(colour.bmWidthBytes) * colour.bmHeight);
+        GetBitmapBits(icon.hbmColor, static_cast<LONG>(colourBits.size()), colourBits.data());
+        EXPECT_TRUE(std::all_of(colourBits.begin(), colourBits.end(), [](BYTE b) { return b == 0; }));
+        DeleteObject(icon.hbmColor);
+    }
+
+    EXPECT_EQ(GetFocus(), m.Form1.picfocus.hWnd());
+    RECT r{};
+    GetWindowRect(m.Form1.picfocus.hWnd(), &r);
+    EXPECT_EQ(r.left, -50);
+    EXPECT_EQ(r.right, -40);
+    EXPECT_EQ(r.bottom - r.top, 10);
 }
 
 TEST(SaverWithoutCats, ShowsItsGroundAndDrawsNothing)
