@@ -7,6 +7,7 @@
 #include "preview/frm_prev.h"
 #include "runtime/profile.h"
 #include "runtime/random.h"
+#include "saver/form1.h"
 
 class M_Main : public MainState {
 public:
@@ -22,6 +23,13 @@ public:
 
     // Saver screen.
     void StartSaver();
+    void InitScene();
+    void SpawnCats();
+    void SaverStep(const std::int16_t& ForceExit);
+    void DrawFrame();
+    void DrawCat(const std::int32_t& CatIdx, const std::int32_t& PatNo, const std::int32_t& CellNo,
+                 const std::int32_t& CellW, const std::int32_t& CellH, const std::int32_t& Mirror);
+    saver::Form1 Form1;
 
     // Settings dialog.
     void ShowSettings();
@@ -33,6 +41,7 @@ public:
     GrobalState M_Grobal;
 
 private:
+    void ReadCaretAndCursor();  // GetCaretPos into CurCaret, then GetCursorPos into CurCursor
     void StartPreview(const std::wstring& command);
 
     rt::Random& random_;

@@ -26,3 +26,4 @@ endforeach()
 
 add_subdirectory(tests/win32)
 add_subdirectory(tests/e2e)
+add_subdirectory(bench)
