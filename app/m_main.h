@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/main_state.h"
 #include "runtime/profile.h"
 #include "runtime/random.h"
+
+class FrmSet;
 
 class M_Main : public MainState {
 public:
@@ -24,6 +27,8 @@ public:
 
     // Settings dialog.
     void ShowSettings();
+    void CloseSettings(const std::int16_t& ButtonIndex);  // 0 OK, any other cancel
+    std::unique_ptr<FrmSet> frmSet;
 
     // Preview pane.
     void ShowPreview();

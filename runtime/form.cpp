@@ -25,7 +25,7 @@ int Pixels(float twips, float twipsPerPixel)
     return RoundToInt32(static_cast<double>(twips) / twipsPerPixel).value_or(0);
 }
 
-void RegisterFormClass()
+void RegisterFormClass(WNDPROC windowProc)
 {
     static bool registered = false;
     if (registered) {
@@ -34,7 +34,7 @@ void RegisterFormClass()
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = DefWindowProcW;  // replaced per form at WM_NCCREATE
+    wc.lpfnWndProc = windowProc;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = FormClass;
@@ -126,7 +126,7 @@ void Form::Load()
     if (hwnd_) {
         return;
     }
-    RegisterFormClass();
+    RegisterFormClass(WindowProc);
     DWORD style = WS_CLIPCHILDREN;
     DWORD exStyle = 0;
     if (design_.border == BorderStyle::None) {
