@@ -188,6 +188,111 @@ TEST_F(SettingsDialog, ADraggedThumbChangesNothingUntilItIsReleased)
     EXPECT_EQ(Form().Label2.Caption(), L"総数 ： 80");
 }
 
+// Real pointer input, through the system's input queue.
+class PointerInput {
+public:
+    explicit PointerInput(HWND window) : window_(window)
+    {
+        SetForegroundWindow(window_);
+        rt::DoEvents();
+    }
+    // A point of the window's client area, in pixels.
+    void MoveTo(int x, int y)
+    {
+        POINT p{x, y};
+        ClientToScreen(window_, &p);
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dx = p.x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+        input.mi.dy = p.y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+        input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        SendInput(1, &input, sizeof input);
+    }
+    static void Button(bool down)
+    {
+        INPUT input{};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = down ? MOUSEEVENTF_LEFTDOWN : MOUSEEVENTF_LEFTUP;
+        SendInput(1, &input, sizeof input);
+    }
+    void Click(int x, int y)
+    {
+        MoveTo(x, y);
+        Button(true);
+        Button(false);
+    }
+
+private:
+    HWND window_;
+};
+
+// Handles input until the condition holds or the input has long been handled.
+template <typename Condition>
+bool PumpUntil(Condition done)
+{
+    for (int round = 0; round < 200 && !done(); ++round) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        rt::DoEvents();
+    }
+    return done();
+}
+
+TEST_F(SettingsDialog, RealClicksOnTheArrowAndTheTroughMoveTheCount)
+{
+    Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
+    PointerInput pointer(Form().hWnd());
+    // HScroll1(0) lies at 20, 100, 130 x 13: its right arrow ends at 150.
+    pointer.Click(146, 106);
+    ASSERT_TRUE(PumpUntil([&] { return Form().HScroll1[0].Value() != 5; }));
+    EXPECT_EQ(Form().HScroll1[0].Value(), 6);
+    EXPECT_EQ(Form().Label1[0].Caption(), L"クロの出現数： 6");
+    EXPECT_EQ(Form().Label2.Caption(), L"総数 ： 56");
+
+    pointer.Click(120, 106);  // the trough right of the thumb
+    ASSERT_TRUE(PumpUntil([&] { return Form().HScroll1[0].Value() != 6; }));
+    EXPECT_EQ(Form().HScroll1[0].Value(), 11);
+    EXPECT_EQ(Form().Label2.Caption(), L"総数 ： 61");
+}
+
+// Looks at the dialog while the thumb is still held, from inside the scroll bar's own loop.
+struct DuringDrag {
+    static inline FrmSet* form = nullptr;
+    static inline std::int32_t value = -1;
+    static inline std::wstring label;
+    static inline int thumbShownAt = -1;
+    static void CALLBACK Look(HWND, UINT, UINT_PTR id, DWORD)
+    {
+        KillTimer(nullptr, id);
+        value = form->HScroll1[0].Value();
+        label = form->Label1[0].Caption();
+        thumbShownAt = GetScrollPos(form->HScroll1[0].hWnd(), SB_CTL);
+        PointerInput::Button(false);
+    }
+};
+
+TEST_F(SettingsDialog, ARealThumbDragSettlesOnlyOnRelease)
+{
+    Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
+    PointerInput pointer(Form().hWnd());
+    SCROLLBARINFO info{};
+    info.cbSize = sizeof info;
+    ASSERT_TRUE(GetScrollBarInfo(Form().HScroll1[0].hWnd(), OBJID_CLIENT, &info));
+    const int thumbX = 20 + (info.xyThumbTop + info.xyThumbBottom) / 2;
+    pointer.MoveTo(thumbX, 106);
+    PointerInput::Button(true);
+    pointer.MoveTo(thumbX + 50, 106);
+    DuringDrag::form = &Form();
+    SetTimer(nullptr, 0, 300, DuringDrag::Look);
+    ASSERT_TRUE(PumpUntil([&] { return Form().HScroll1[0].Value() != 5; }));
+    EXPECT_GT(DuringDrag::thumbShownAt, 5);  // the thumb had moved
+    EXPECT_EQ(DuringDrag::value, 5);
+    EXPECT_EQ(DuringDrag::label, L"クロの出現数： 5");
+    const std::int32_t settled = Form().HScroll1[0].Value();
+    EXPECT_GT(settled, 5);
+    EXPECT_EQ(Form().Label1[0].Caption(), L"クロの出現数： " + std::to_wstring(settled));
+    EXPECT_EQ(Form().Label2.Caption(), L"総数 ： " + std::to_wstring(50 + settled));
+}
+
 TEST_F(SettingsDialog, TheSpeedRewritesItsLabelAndAnUnchangedTotal)
 {
     Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
