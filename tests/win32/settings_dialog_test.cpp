@@ -389,6 +389,32 @@ TEST_F(SettingsDialog, TheTextsTakeTheJapaneseFontAtTheDerivedSize)
     }
 }
 
+TEST_F(SettingsDialog, TabWalksTheControlsInFocusOrder)
+{
+    Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
+    // The frame's controls are visited together, where the frame stands; of the two options
+    // Tab stops on the selected one, as in every dialog, and the arrows move between them.
+    std::vector<HWND> expected = {Form().Opt[1].hWnd()};
+    for (const auto& slider : Form().HScroll2) {
+        expected.push_back(slider.hWnd());
+    }
+    expected.push_back(Form().HScroll1[0].hWnd());
+    expected.push_back(Form().HScroll1[1].hWnd());
+    expected.push_back(Form().But[0].hWnd());
+    expected.push_back(Form().But[1].hWnd());
+    for (int k = 2; k < SliderLabelCount; ++k) {
+        expected.push_back(Form().HScroll1[k].hWnd());
+    }
+    expected.push_back(Form().Opt[1].hWnd());  // and round again
+    std::vector<HWND> visited = {GetFocus()};
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        MSG tab{GetFocus(), WM_KEYDOWN, VK_TAB, 0, 0, {}};
+        IsDialogMessageW(Form().hWnd(), &tab);
+        visited.push_back(GetFocus());
+    }
+    EXPECT_EQ(visited, expected);
+}
+
 // Pressing OK or cancel as the user does: the button tells its container.
 void Press(rt::CommandButton& button) { SendMessageW(button.hWnd(), BM_CLICK, 0, 0); }
 
