@@ -13,7 +13,7 @@ std::wstring SliderLabelText(int index, std::int32_t value, NumberSpacing spacin
     return text + std::to_wstring(value);
 }
 
-std::wstring TotalText(std::int32_t total) { return std::wstring(TotalPrefix) + std::to_wstring(total); }
+std::wstring TotalText(std::int64_t total) { return std::wstring(TotalPrefix) + std::to_wstring(total); }
 
 std::int32_t MixedColour(std::int32_t red, std::int32_t green, std::int32_t blue)
 {

@@ -26,7 +26,7 @@ inline constexpr std::wstring_view TotalPrefix = L"総数 ： ";
 enum class NumberSpacing { Joined, SignBlank };
 
 std::wstring SliderLabelText(int index, std::int32_t value, NumberSpacing spacing);
-std::wstring TotalText(std::int32_t total);
+std::wstring TotalText(std::int64_t total);
 
 // A colour value: red + 256 green + 65536 blue.
 std::int32_t MixedColour(std::int32_t red, std::int32_t green, std::int32_t blue);

@@ -48,7 +48,7 @@ void M_Main::ShowSettings()
     for (const std::int32_t count : s.Num) {
         total += count;
     }
-    form.Label2.SetCaption(std::wstring(TotalPrefix) + std::to_wstring(total));
+    form.Label2.SetCaption(TotalText(total));
 
     SetBounds(form.Label3, 70, 70, 320, 100);
 
@@ -94,10 +94,7 @@ void M_Main::CloseSettings(const std::int16_t& ButtonIndex)
 {
     FrmSet& form = *frmSet;
     if (ButtonIndex == 0) {
-        std::int32_t total = 0;
-        for (int k = 0; k < CatKindCount; ++k) {
-            total += form.HScroll1[k].Value();
-        }
+        const std::int32_t total = form.CountTotal();
         const OkVerdict verdict = JudgeTotal(total);
         if (verdict != OkVerdict::Accepted) {
             rt::MsgBox(std::wstring(RefusalMessage(verdict)), 0, std::wstring(MessageTitle));

@@ -1,6 +1,8 @@
 // The settings dialog on the real controls: the fill, the live labels and swatch, OK and cancel.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/captions.h"
 #include "app/m_main.h"
 #include "runtime/services.h"
@@ -369,21 +371,40 @@ TEST_F(SettingsDialog, TheWindowIsAFixedDialogCentredWithA400By290Client)
     EXPECT_NEAR(outer.top + outer.bottom, GetSystemMetrics(SM_CYSCREEN), 1);
 }
 
+// A run that asks for a density (TAVORIN_EXPECT_DPI) checks that the screen really has it, so
+// that its cases are not passed at another one.
+TEST(TestDensity, IsTheOneTheRunAskedFor)
+{
+    wchar_t asked[16] = {};
+    if (!GetEnvironmentVariableW(L"TAVORIN_EXPECT_DPI", asked, 16)) {
+        GTEST_SKIP() << "no density asked for";
+    }
+    EXPECT_FLOAT_EQ(1440 / rt::Screen::TwipsPerPixelX(), std::stof(asked));
+    EXPECT_FLOAT_EQ(1440 / rt::Screen::TwipsPerPixelY(), std::stof(asked));
+}
+
 TEST_F(SettingsDialog, TheTextsTakeTheJapaneseFontAtTheDerivedSize)
 {
     Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
-    ASSERT_EQ(rt::Screen::TwipsPerPixelX(), 15.0f) << "this case is written for 96 dots per inch";
+    // The derived size at the two densities that the test runs see: 96 and 120 dots per inch.
+    const float tpp = rt::Screen::TwipsPerPixelX();
+    if (tpp != 15.0f && tpp != 12.0f) {
+        GTEST_SKIP() << "no case for " << tpp << " twips per pixel";
+    }
+    const float derived = tpp == 15.0f ? 10.0f : 8.0f;
+    const double dpi = 1440 / tpp;
     struct Case {
         const rt::ChildControl& control;
         float points;
     };
-    const Case cases[] = {{Form().Label1[0], 10}, {Form().Label1[SpeedIndex], 10}, {Form().Opt[1], 10},
-                          {Form().But[0], 10},    {Form().Label5, 10},             {Form().Label3, 8.25f}};
+    const Case cases[] = {{Form().Label1[0], derived}, {Form().Label1[SpeedIndex], derived},
+                          {Form().Opt[1], derived},    {Form().But[0], derived},
+                          {Form().Label5, derived},    {Form().Label3, 8.25f}};
     for (const auto& c : cases) {
         LOGFONTW lf{};
         auto font = reinterpret_cast<HGDIOBJ>(SendMessageW(c.control.hWnd(), WM_GETFONT, 0, 0));
         ASSERT_TRUE(GetObjectW(font, sizeof lf, &lf));
-        EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(std::lround(c.points * 96 / 72)));
+        EXPECT_EQ(lf.lfHeight, -static_cast<LONG>(std::lround(c.points * dpi / 72)));
         EXPECT_STREQ(lf.lfFaceName, L"ＭＳ Ｐゴシック");
         EXPECT_EQ(lf.lfCharSet, 128);
     }
