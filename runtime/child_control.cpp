@@ -74,7 +74,7 @@ std::wstring ChildControl::Caption() const
     return text;
 }
 
-void ChildControl::SetFont(const FontSpec& font)
+void ChildControl::SetFont(const FontDesign& font)
 {
     font_ = font;
     ApplyFont();

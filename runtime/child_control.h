@@ -27,7 +27,7 @@ struct Bounds {
 };
 
 // A font by face, character set and size in points; an empty face is the system's dialog font.
-struct FontSpec {
+struct FontDesign {
     std::wstring face;
     BYTE charset = DEFAULT_CHARSET;
     float points = 9.0f;
@@ -43,9 +43,8 @@ public:
     void SetCaption(const std::wstring& text);
     std::wstring Caption() const;
 
-    void SetFont(const FontSpec& font);
+    void SetFont(const FontDesign& font);
     void SetFontSize(float points);
-    const FontSpec& Font() const { return font_; }
 
 protected:
     // Makes the window, last in its container's focus and drawing order, and places it.
@@ -60,7 +59,7 @@ private:
     void ReleaseFont();
 
     ContainerUnits units_ = ContainerUnits::Pixels;
-    FontSpec font_;
+    FontDesign font_;
     HFONT fontHandle_ = nullptr;
 };
 

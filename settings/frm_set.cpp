@@ -15,7 +15,7 @@ constexpr BYTE ShiftJisCharset = 128;
 constexpr COLORREF SpeedLabelColour = 255;  // red
 constexpr float SystemDialogFontSize = 9.0f;
 
-rt::FontSpec DialogFont(float points) { return {DialogFace, ShiftJisCharset, points}; }
+rt::FontDesign DialogFont(float points) { return {DialogFace, ShiftJisCharset, points}; }
 
 rt::FormDesign Design()
 {
