@@ -175,6 +175,22 @@ INSTANTIATE_TEST_SUITE_P(Input, SliderMoves,
                                          SliderMove{"End", SB_RIGHT, 0, 50}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SettingsDialog, KeysMoveTheFocusedSlider)
+{
+    Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
+    rt::ScrollBar& slider = Form().HScroll1[6];
+    slider.SetFocus();
+    struct Key {
+        WPARAM key;
+        std::int32_t value;
+    };
+    for (const Key& k : {Key{VK_RIGHT, 6}, Key{VK_NEXT, 11}, Key{VK_LEFT, 10}, Key{VK_HOME, 0}}) {
+        SendMessageW(slider.hWnd(), WM_KEYDOWN, k.key, 0);
+        EXPECT_EQ(slider.Value(), k.value) << k.key;
+        EXPECT_EQ(Form().Label1[6].Caption(), L"チンチラの出現数： " + std::to_wstring(k.value));
+    }
+}
+
 TEST_F(SettingsDialog, ADraggedThumbChangesNothingUntilItIsReleased)
 {
     Show(Loaded(ColourBackground, 5, FiveEach, {0, 0, 0}));
@@ -537,6 +553,20 @@ TEST_F(SettingsDialog, AFailedWriteIsToldAndTheDialogStaysWithTheUsersValues)
     EXPECT_EQ(boxes.seen[0].title, L"Zunimo設定");
     EXPECT_TRUE(Form().IsLoaded());
     EXPECT_EQ(Form().HScroll1[0].Value(), 4);
+}
+
+TEST(SettingsDialogResources, ShowingAndClosingLeavesNoGdiObject)
+{
+    const int before = rt::LiveGdiObjects();
+    {
+        ScriptedRandom random;
+        MemoryProfile profile;
+        M_Main program{random, profile};
+        program.SaverSettings = Loaded(DesktopBackground, 5, FiveEach, {1, 2, 3});
+        program.ShowSettings();
+        program.frmSet->Unload();
+    }
+    EXPECT_EQ(rt::LiveGdiObjects(), before);
 }
 
 }  // namespace
