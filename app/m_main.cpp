@@ -8,6 +8,7 @@
 #include "app/geometry.h"
 #include "app/settings_file.h"
 #include "runtime/services.h"
+#include "settings/frm_set.h"
 
 M_Main::M_Main(rt::Random& random, rt::Profile& profile) : random_(random), profile_(profile) {}
 

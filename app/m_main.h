@@ -2,12 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "app/main_state.h"
 #include "preview/frm_prev.h"
 #include "runtime/profile.h"
 #include "runtime/random.h"
 #include "saver/form1.h"
+
+class FrmSet;
 
 class M_Main : public MainState {
 public:
@@ -33,6 +36,8 @@ public:
 
     // Settings dialog.
     void ShowSettings();
+    void CloseSettings(const std::int16_t& ButtonIndex);  // 0 OK, any other cancel
+    std::unique_ptr<FrmSet> frmSet;
 
     // Preview pane.
     void ShowPreview();

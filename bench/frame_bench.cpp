@@ -1,11 +1,17 @@
-// Frame benchmark: DrawFrame against the same GDI calls issued bare, DIB sections against
-// compatible bitmaps, and a frame against three whole-area memcpy's. Prints ratios.
+// Frame benchmark under Wine, on real device contexts: DrawFrame against the same GDI calls
+// issued bare, the surface and mask formats against the others, a frame against three
+// whole-area memcpy's, and the saver process's CPU per frame and peak memory. Prints ratios
+// measured side by side in one run; it passes or fails nothing.
 #include <windows.h>
+#include <psapi.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "app/m_main.h"
@@ -13,16 +19,30 @@
 
 namespace {
 
-constexpr int Frames = 200;
+constexpr int FramesPerBatch = 40;
+constexpr int Rounds = 9;
 
-double Seconds(const std::function<void()>& frame)
+double BatchSeconds(const std::function<void()>& frame)
 {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < Frames; ++i) {
+    for (int i = 0; i < FramesPerBatch; ++i) {
         frame();
     }
     GdiFlush();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The median over rounds of a / b, the two batches run one after the other in every round, so
+// that the machine's drift touches both alike.
+double MedianRatio(const std::function<void()>& a, const std::function<void()>& b)
+{
+    std::vector<double> ratios;
+    for (int round = 0; round < Rounds; ++round) {
+        const double first = BatchSeconds(a);
+        ratios.push_back(first / BatchSeconds(b));
+    }
+    std::nth_element(ratios.begin(), ratios.begin() + Rounds / 2, ratios.end());
+    return ratios[Rounds / 2];
 }
 
 class NullProfile final : public rt::Profile {
@@ -37,47 +57,62 @@ public:
     }
 };
 
-// The GDI calls of one frame, at the cats' current places, between the given device contexts.
-void BareFrame(const M_Main& m, HDC form, HDC work, HDC background, const HDC* sheets)
+// Where the masks come from: the sheets' own mask row, or 1-bit copies of it at y = 0.
+struct MaskSource {
+    const HDC* dcs;
+    int top;
+};
+
+// The GDI calls of one frame, for the cats where they stand, between the given device contexts.
+void BareFrame(const M_Main& m, HDC form, HDC work, HDC background, const HDC* sheets, MaskSource masks)
 {
     BitBlt(work, 0, 0, m.ScrWidth, m.ScrHeight, background, 0, 0, SRCCOPY);
     for (int i = 0; i < m.SaverSettings.CatNum; ++i) {
         const CatRec& c = m.Cats[i];
+        if (c.State == 0) {
+            continue;  // idle slots are not drawn
+        }
+        const int column = CellSize * (c.State % 8);
         HDC sheet = sheets[c.Kind];
+        HDC mask = masks.dcs[c.Kind];
         if (c.Dir == WalkingRight) {
-            BitBlt(work, c.X, c.Y, CellSize, CellSize, sheet, 70, CellSize, SRCERASE);
-            BitBlt(work, c.X, c.Y, CellSize, CellSize, sheet, 70, 0, SRCINVERT);
+            BitBlt(work, c.X, c.Y, CellSize, CellSize, mask, column, masks.top, SRCERASE);
+            BitBlt(work, c.X, c.Y, CellSize, CellSize, sheet, column, 0, SRCINVERT);
         } else {
-            StretchBlt(work, c.X, c.Y, -CellSize, CellSize, sheet, 70, CellSize, CellSize, CellSize, SRCERASE);
-            StretchBlt(work, c.X, c.Y, -CellSize, CellSize, sheet, 70, 0, CellSize, CellSize, SRCINVERT);
+            StretchBlt(work, c.X, c.Y, -CellSize, CellSize, mask, column, masks.top, CellSize, CellSize, SRCERASE);
+            StretchBlt(work, c.X, c.Y, -CellSize, CellSize, sheet, column, 0, CellSize, CellSize, SRCINVERT);
         }
     }
     BitBlt(form, 0, 0, m.ScrWidth, m.ScrHeight, work, 0, 0, SRCCOPY);
 }
 
-// A compatible-bitmap copy of a surface, for the format comparison.
-struct CompatibleCopy {
-    HDC dc;
-    HBITMAP bitmap;
-    HGDIOBJ old;
-    CompatibleCopy(HDC from, int width, int height)
+// A copy of part of a surface in another bitmap format: compatible with the screen, or 1 bit.
+struct BitmapCopy {
+    HDC dc = nullptr;
+    HBITMAP bitmap = nullptr;
+    HGDIOBJ old = nullptr;
+    BitmapCopy(HDC from, int x, int y, int width, int height, bool monochrome)
     {
         HDC screen = GetDC(nullptr);
         dc = CreateCompatibleDC(screen);
-        bitmap = CreateCompatibleBitmap(screen, width, height);
+        bitmap = monochrome ? CreateBitmap(width, height, 1, 1, nullptr)
+                            : CreateCompatibleBitmap(screen, width, height);
         ReleaseDC(nullptr, screen);
         old = SelectObject(dc, bitmap);
-        BitBlt(dc, 0, 0, width, height, from, 0, 0, SRCCOPY);
+        SetBkColor(from, RGB(255, 255, 255));  // white becomes 1 in a 1-bit copy
+        BitBlt(dc, 0, 0, width, height, from, x, y, SRCCOPY);
     }
-    ~CompatibleCopy()
+    ~BitmapCopy()
     {
         SelectObject(dc, old);
         DeleteObject(bitmap);
         DeleteDC(dc);
     }
+    BitmapCopy(const BitmapCopy&) = delete;
+    BitmapCopy& operator=(const BitmapCopy&) = delete;
 };
 
-void Measure(int width, int height)
+void MeasureFrames(int width, int height)
 {
     rt::ClockRandom random;
     NullProfile profile;
@@ -89,7 +124,7 @@ void Measure(int width, int height)
         m.Cats[i].Kind = i % CatKindCount;
     }
     m.StartSaver();
-    for (int i = 0; i < 300; ++i) {
+    for (int i = 0; i < 300; ++i) {  // well into the run: cats on screen, some resting
         m.SpawnCats();
         m.DrawFrame();
     }
@@ -98,36 +133,115 @@ void Measure(int width, int height)
     for (int k = 0; k < CatKindCount; ++k) {
         sheets[k] = m.Form1.Pat[k].hDC();
     }
-    const double frame = Seconds([&] { m.SpawnCats(); m.DrawFrame(); });
-    const double bare = Seconds([&] {
-        BareFrame(m, m.Form1.hDC(), m.Form1.scr_work.hDC(), m.Form1.scr_bkg.hDC(), sheets);
-        m.Form1.Refresh();
-    });
+    const MaskSource colourMasks{sheets, CellSize};
+    HDC form = m.Form1.hDC();
+    HDC work = m.Form1.scr_work.hDC();
+    HDC background = m.Form1.scr_bkg.hDC();
 
-    CompatibleCopy form(m.Form1.hDC(), width, height), work(m.Form1.scr_work.hDC(), width, height),
-        background(m.Form1.scr_bkg.hDC(), width, height);
-    std::vector<std::unique_ptr<CompatibleCopy>> compatibleSheets;
-    HDC compatible[CatKindCount];
+    const double overhead = MedianRatio([&] { m.SpawnCats(); m.DrawFrame(); },
+                                        [&] {
+                                            BareFrame(m, form, work, background, sheets, colourMasks);
+                                            m.Form1.Refresh();
+                                        });
+
+    BitmapCopy formCopy(form, 0, 0, width, height, false), workCopy(work, 0, 0, width, height, false),
+        backgroundCopy(background, 0, 0, width, height, false);
+    std::vector<std::unique_ptr<BitmapCopy>> kept;
+    HDC compatibleSheets[CatKindCount];
+    HDC monoMasks[CatKindCount];
     for (int k = 0; k < CatKindCount; ++k) {
-        compatibleSheets.push_back(std::make_unique<CompatibleCopy>(sheets[k], 560, 140));
-        compatible[k] = compatibleSheets.back()->dc;
+        kept.push_back(std::make_unique<BitmapCopy>(sheets[k], 0, 0, 560, 140, false));
+        compatibleSheets[k] = kept.back()->dc;
+        kept.push_back(std::make_unique<BitmapCopy>(sheets[k], 0, CellSize, 560, CellSize, true));
+        monoMasks[k] = kept.back()->dc;
     }
-    const double dibOffScreen = Seconds([&] { BareFrame(m, m.Form1.hDC(), m.Form1.scr_work.hDC(), m.Form1.scr_bkg.hDC(), sheets); });
-    const double compatibleOffScreen = Seconds([&] { BareFrame(m, form.dc, work.dc, background.dc, compatible); });
+    const double dibVsCompatible = MedianRatio(
+        [&] { BareFrame(m, form, work, background, sheets, colourMasks); },
+        [&] { BareFrame(m, formCopy.dc, workCopy.dc, backgroundCopy.dc, compatibleSheets, {compatibleSheets, CellSize}); });
+    const double colourVsMonoMask = MedianRatio(
+        [&] { BareFrame(m, form, work, background, sheets, colourMasks); },
+        [&] { BareFrame(m, form, work, background, sheets, {monoMasks, 0}); });
 
     const size_t bytes = static_cast<size_t>(width) * height * 4;
-    std::vector<char> a(bytes), b(bytes);
-    const double copies = Seconds([&] {
-        for (int i = 0; i < 3; ++i) {
-            std::memcpy(i % 2 ? a.data() : b.data(), i % 2 ? b.data() : a.data(), bytes);
-        }
-    });
+    std::vector<char> a(bytes), b(bytes), c(bytes);
+    const double frameVsCopies = MedianRatio([&] { m.SpawnCats(); m.DrawFrame(); },
+                                             [&] {
+                                                 std::memcpy(b.data(), a.data(), bytes);
+                                                 std::memcpy(c.data(), b.data(), bytes);
+                                                 std::memcpy(a.data(), c.data(), bytes);
+                                             });
 
-    std::printf("%4d x %4d, 55 cats: DrawFrame / bare GDI %.3f; DIB sections / compatible bitmaps "
-                "(off screen) %.3f; frame / three memcpy's %.2f; %.2f ms a frame\n",
-                width, height, frame / bare, dibOffScreen / compatibleOffScreen, frame / copies,
-                1000 * frame / Frames);
+    const double frameMs = 1000 * BatchSeconds([&] { m.SpawnCats(); m.DrawFrame(); }) / FramesPerBatch;
+    std::printf("%4d x %4d, 55 cats: DrawFrame / bare GDI %.3f | bare on DIB sections / compatible "
+                "bitmaps %.3f | colour masks / 1-bit masks %.3f | frame / three memcpy's %.2f | "
+                "%.2f ms a frame\n",
+                width, height, overhead, dibVsCompatible, colourVsMonoMask, frameVsCopies, frameMs);
+    std::fflush(stdout);
     m.Form1.Unload();
+}
+
+// How often a timer asked for every millisecond really ticks here.
+double TicksPerSecondOfAOneMillisecondTimer()
+{
+    int ticks = 0;
+    const UINT_PTR id = SetTimer(nullptr, 0, 1, nullptr);
+    const DWORD start = GetTickCount();
+    MSG msg;
+    while (GetTickCount() - start < 1000 && GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        ticks += msg.message == WM_TIMER;
+    }
+    KillTimer(nullptr, id);
+    return ticks / ((GetTickCount() - start) / 1000.0);
+}
+
+double Seconds(const FILETIME& t)
+{
+    return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 1e7;
+}
+
+// Tavorin.scr at speed 10 for a few seconds, the pointer kept still, then ended by a move.
+void MeasureSaverProcess()
+{
+    wchar_t self[MAX_PATH];
+    std::wstring folder(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+    folder.resize(folder.find_last_of(L'\\'));
+    const std::wstring ini = folder + L"\\Tavorin.ini";
+    WritePrivateProfileStringW(L"Lumorvex", L"SaverSpeed", L"10", ini.c_str());
+    WritePrivateProfileStringW(L"Lumorvex", L"SaverType", L"2", ini.c_str());
+
+    const double ticksPerSecond = TicksPerSecondOfAOneMillisecondTimer();
+    SetCursorPos(300, 300);
+    std::wstring commandLine = L"\"" + folder + L"\\Tavorin.scr\" /s";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &info)) {
+        std::printf("saver process: could not start Tavorin.scr\n");
+        return;
+    }
+    constexpr DWORD RunMs = 5000;
+    Sleep(RunMs);
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(info.hProcess, &created, &exited, &kernel, &user);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);
+    SetCursorPos(301, 300);
+    if (WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) {
+        TerminateProcess(info.hProcess, 1);
+    }
+    CloseHandle(info.hThread);
+    CloseHandle(info.hProcess);
+    DeleteFileW(ini.c_str());
+
+    const double cpu = Seconds(kernel) + Seconds(user);
+    const double frames = ticksPerSecond * RunMs / 1000.0;
+    std::printf("saver process at speed 10 for %.0f s: CPU %.2f s, about %.0f ticks (a 1 ms timer "
+                "ticks %.0f times a second here), %.2f ms CPU a frame; peak working set %.1f MiB, "
+                "peak private %.1f MiB\n",
+                RunMs / 1000.0, cpu, frames, ticksPerSecond, 1000 * cpu / frames,
+                memory.PeakWorkingSetSize / 1048576.0, memory.PeakPagefileUsage / 1048576.0);
 }
 
 }  // namespace
@@ -135,7 +249,8 @@ void Measure(int width, int height)
 int main()
 {
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
-        Measure(w, h);
+        MeasureFrames(w, h);
     }
+    MeasureSaverProcess();
     return 0;
 }

@@ -168,6 +168,12 @@ void Form::Show()
 {
     Load();
     ShowWindow(hwnd_, SW_SHOW);
+    if (design_.keyboardNavigation && !IsChild(hwnd_, GetFocus())) {
+        // As in a dialog, the focus starts on the first control that takes it.
+        if (HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE)) {
+            ::SetFocus(first);
+        }
+    }
     UpdateWindow(hwnd_);
 }
 

@@ -4,6 +4,9 @@ xvfb_pid=""
 wineserver_pid=""
 stop_display() {
   local pid
+  # The server ends every Wine process of the prefix (services, explorer, devices) with itself;
+  # a plain signal to it would leave them behind.
+  if [[ -n "$wineserver_pid" ]]; then wineserver -k 2>/dev/null || true; fi
   for pid in $wineserver_pid $xvfb_pid; do
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
