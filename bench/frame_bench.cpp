@@ -1,9 +1,8 @@
 // Frame benchmark under Wine, on real device contexts: DrawFrame against the same GDI calls
 // issued bare, the surface and mask formats against the others, a frame against three
-// whole-area memcpy's, and the saver process's CPU per frame and peak memory. Prints ratios
-// measured side by side in one run; it passes or fails nothing.
+// whole-area memcpy's, and how often the fastest timer really ticks. Prints ratios measured side
+// by side in one run; it passes or fails nothing.
 #include <windows.h>
-#include <psapi.h>
 
 #include <algorithm>
 #include <chrono>
@@ -194,56 +193,6 @@ double TicksPerSecondOfAOneMillisecondTimer()
     return ticks / ((GetTickCount() - start) / 1000.0);
 }
 
-double Seconds(const FILETIME& t)
-{
-    return (static_cast<ULONGLONG>(t.dwHighDateTime) << 32 | t.dwLowDateTime) / 1e7;
-}
-
-// Tavorin.scr at speed 10 for a few seconds, the pointer kept still, then ended by a move.
-void MeasureSaverProcess()
-{
-    wchar_t self[MAX_PATH];
-    std::wstring folder(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-    folder.resize(folder.find_last_of(L'\\'));
-    const std::wstring ini = folder + L"\\Tavorin.ini";
-    WritePrivateProfileStringW(L"Lumorvex", L"SaverSpeed", L"10", ini.c_str());
-    WritePrivateProfileStringW(L"Lumorvex", L"SaverType", L"2", ini.c_str());
-
-    const double ticksPerSecond = TicksPerSecondOfAOneMillisecondTimer();
-    SetCursorPos(300, 300);
-    std::wstring commandLine = L"\"" + folder + L"\\Tavorin.scr\" /s";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &info)) {
-        std::printf("saver process: could not start Tavorin.scr\n");
-        return;
-    }
-    constexpr DWORD RunMs = 5000;
-    Sleep(RunMs);
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(info.hProcess, &created, &exited, &kernel, &user);
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory);
-    SetCursorPos(301, 300);
-    if (WaitForSingleObject(info.hProcess, 5000) != WAIT_OBJECT_0) {
-        TerminateProcess(info.hProcess, 1);
-    }
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
-    DeleteFileW(ini.c_str());
-
-    const double cpu = Seconds(kernel) + Seconds(user);
-    const double frames = ticksPerSecond * RunMs / 1000.0;
-    std::printf("saver process at speed 10 for %.0f s: CPU %.2f s, about %.0f ticks (a 1 ms timer "
-                "ticks %.0f times a second here), %.2f ms CPU a frame; peak working set %.1f MiB, "
-                "peak private %.1f MiB\n",
-                RunMs / 1000.0, cpu, frames, ticksPerSecond, 1000 * cpu / frames,
-                memory.PeakWorkingSetSize / 1048576.0, memory.PeakPagefileUsage / 1048576.0);
-}
-
 }  // namespace
 
 int main()
@@ -251,6 +200,10 @@ int main()
     for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{1920, 1080}, std::pair{3840, 2160}}) {
         MeasureFrames(w, h);
     }
-    MeasureSaverProcess();
+    // The saver's own process is measured from outside by scripts/bench, which needs this rate.
+    std::printf("timer: a 1 ms timer ticks %.0f times a second here\n", TicksPerSecondOfAOneMillisecondTimer());
+    // A new Wine process can read a stale pointer until someone moves it: the saver that runs
+    // next must find it where it stays.
+    SetCursorPos(200, 200);
     return 0;
 }
