@@ -84,7 +84,7 @@ HWND SaverProcess::WaitForWindow(const std::wstring& caption, DWORD milliseconds
                 return hwnd;
             }
         }
-        Sleep(50);
+        PumpFor(50);  // the test's own windows must answer what the process sends them
     } while (GetTickCount() - start < milliseconds);
     return nullptr;
 }

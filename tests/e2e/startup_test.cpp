@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/captions.h"
+#include "preview/frm_prev.h"
 #include "tests/e2e/process.h"
 
 namespace {
@@ -47,5 +48,22 @@ TEST_P(Guard, AnOpenSaverOrDialogEndsEveryMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, Guard, testing::Values(L"/s", L"/c", L"", L"/p"));
+
+// The preview pane's caption is not looked for: an open pane keeps neither mode from starting.
+TEST(Guard, AnOpenPreviewPaneStopsNeitherTheSaverNorTheDialog)
+{
+    CaptionedWindow pane(PreviewCaption);
+    SetCursorPos(500, 400);  // a still pointer, so that the saver stays up to be seen
+    const struct {
+        const wchar_t* command;
+        const wchar_t* caption;
+    } modes[] = {{L"/s", SaverCaption}, {L"/c", SettingsCaption}};
+    for (const auto& mode : modes) {
+        TempFolder folder;
+        SaverProcess saver(folder.Path(), mode.command);
+        ASSERT_TRUE(saver.Started());
+        EXPECT_NE(saver.WaitForWindow(mode.caption, QuickExit), nullptr) << mode.command;
+    }
+}
 
 }  // namespace
