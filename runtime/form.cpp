@@ -6,6 +6,7 @@
 
 #include "runtime/rounding.h"
 #include "runtime/services.h"
+#include "runtime/window_class.h"
 
 namespace rt {
 
@@ -23,23 +24,6 @@ std::vector<Form*>& LoadedForms()
 int Pixels(float twips, float twipsPerPixel)
 {
     return RoundToInt32(static_cast<double>(twips) / twipsPerPixel).value_or(0);
-}
-
-void RegisterFormClass(WNDPROC windowProc)
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = FormClass;
-    RegisterClassExW(&wc);
-    registered = true;
 }
 
 }  // namespace
@@ -126,7 +110,7 @@ void Form::Load()
     if (hwnd_) {
         return;
     }
-    RegisterFormClass(WindowProc);
+    RegisterWindowClass({FormClass, WindowProc, CS_DBLCLKS});
     DWORD style = WS_CLIPCHILDREN;
     DWORD exStyle = 0;
     if (design_.border == BorderStyle::None) {

@@ -1,34 +1,19 @@
 // Frames: a window of our own that draws the group box and hands its controls' notifications back.
 #include "runtime/frame.h"
 
+#include "runtime/window_class.h"
+
 namespace rt {
 
 namespace {
 
 constexpr wchar_t FrameClass[] = L"TavorinFrame";
 
-void RegisterFrameClass(WNDPROC proc)
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = proc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = FrameClass;
-    RegisterClassExW(&wc);
-    registered = true;
-}
-
 }  // namespace
 
 void Frame::Create(const Container& container, const std::wstring& caption, const Bounds& bounds)
 {
-    RegisterFrameClass(WindowProc);
+    RegisterWindowClass({FrameClass, WindowProc, 0, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
     // Tab and the arrows go on into the frame's own controls.
     ChildControl::Create(container, FrameClass, caption, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, bounds);
 }

@@ -1,27 +1,13 @@
 // Image controls: the picture scaled into the control with halftone stretching.
 #include "runtime/image.h"
 
+#include "runtime/window_class.h"
+
 namespace rt {
 
 namespace {
 
 constexpr wchar_t ImageClass[] = L"TavorinImage";
-
-void RegisterImageClass(WNDPROC windowProc)
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = ImageClass;
-    RegisterClassExW(&wc);
-    registered = true;
-}
 
 }  // namespace
 
@@ -34,7 +20,7 @@ Image::~Image()
 void Image::Create(HWND parent, std::int32_t left, std::int32_t top, std::int32_t width,
                    std::int32_t height)
 {
-    RegisterImageClass(WindowProc);
+    RegisterWindowClass({ImageClass, WindowProc});
     HWND hwnd = CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
                                 0, 0, parent, nullptr, GetModuleHandleW(nullptr), this);
     if (hwnd) {

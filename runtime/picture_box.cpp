@@ -1,27 +1,13 @@
 // Picture boxes over surfaces, with a child window for the visible ones.
 #include "runtime/picture_box.h"
 
+#include "runtime/window_class.h"
+
 namespace rt {
 
 namespace {
 
 constexpr wchar_t PictureClass[] = L"TavorinPicture";
-
-void RegisterPictureClass(WNDPROC windowProc)
-{
-    static bool registered = false;
-    if (registered) {
-        return;
-    }
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = PictureClass;
-    RegisterClassExW(&wc);
-    registered = true;
-}
 
 int ShiftState()
 {
@@ -43,7 +29,7 @@ void PictureBox::Load(HWND container)
     surface_.emplace();
     surface_->SetBackColor(backColor_);
     if (design_.visible) {
-        RegisterPictureClass(WindowProc);
+        RegisterWindowClass({PictureClass, WindowProc});
         const DWORD exStyle = design_.border ? WS_EX_CLIENTEDGE : 0;
         hwnd_ = CreateWindowExW(exStyle, PictureClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS,
                                 left_, top_, width_, height_, container, nullptr,

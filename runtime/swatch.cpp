@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "runtime/window_class.h"
+
 namespace rt {
 
 namespace {
@@ -14,16 +16,7 @@ constexpr wchar_t SwatchProperty[] = L"TavorinSwatch";
 
 void Swatch::Create(const Container& container, const Bounds& bounds)
 {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = WindowProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.lpszClassName = SwatchClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
+    RegisterWindowClass({SwatchClass, WindowProc});
     ChildControl::Create(container, SwatchClass, L"", 0, WS_EX_CLIENTEDGE, bounds);
     SetPropW(hWnd(), SwatchProperty, this);
 }
