@@ -99,7 +99,6 @@ public:
     const Surface& Image() const { return surface_; }
     void Refresh();
     void SetBackColor(COLORREF colour);
-    COLORREF BackColor() const { return backColor_; }
 
     void SetMousePointer(MousePointer pointer) { pointer_ = pointer; UpdateCursor(); }
     void SetMouseIcon(HCURSOR icon) { mouseIcon_ = icon; UpdateCursor(); }

@@ -34,7 +34,6 @@ public:
     void SetPicture(HBITMAP picture);
     // Clears the surface to the colour; the picture stays at the corner.
     void SetBackColor(COLORREF colour);
-    COLORREF BackColor() const { return backColor_; }
 
     // The surface exists while the box is loaded.
     HDC hDC() const { return surface_ ? surface_->hDC() : nullptr; }

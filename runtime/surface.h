@@ -15,9 +15,7 @@ public:
     // Grows or shrinks to width x height pixels; the image keeps what still fits, new parts
     // take the back colour.
     void Resize(int width, int height);
-    void Clear(COLORREF colour);
     void SetBackColor(COLORREF colour);  // clears the image to the colour
-    COLORREF BackColor() const { return backColor_; }
 
     HDC hDC() const { return dc_; }
     int Width() const { return width_; }
@@ -26,6 +24,7 @@ public:
     const DWORD* Bits() const { return bits_; }
 
 private:
+    void Clear(COLORREF colour);
     void Release();
 
     HDC dc_ = nullptr;
