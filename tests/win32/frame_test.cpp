@@ -147,4 +147,17 @@ TEST(SaverWithoutCats, ShowsItsGroundAndDrawsNothing)
     EXPECT_TRUE(Picture::Of(m.Form1.Image()) == Picture(Width, Height, [](int, int) { return DWORD{0x0000FF}; }));
 }
 
+// A hand-edited file can hold any component: each is held to 0..255 where the colour is mixed.
+TEST(SaverGround, ComponentsOutsideTheirRangeAreHeldToIt)
+{
+    ScriptedRandom random;
+    MemoryProfile profile;
+    M_Main m(random, profile);
+    m.ScrWidth = Width;
+    m.ScrHeight = Height;
+    m.SaverSettings = {ColourBackground, 5, {}, {-5, 300, 128}, 0};
+    m.StartSaver();
+    EXPECT_TRUE(Picture::Of(m.Form1.Image()) == Picture(Width, Height, [](int, int) { return DWORD{0x00FF80}; }));
+}
+
 }  // namespace
