@@ -8,6 +8,7 @@
 
 #include "app/captions.h"
 #include "tests/e2e/process.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -44,23 +45,6 @@ struct Screenshot {
     double ShareOf(DWORD colour) const
     {
         return static_cast<double>(std::count(pixels.begin(), pixels.end(), colour)) / pixels.size();
-    }
-
-    // For the README: build/shots beside the build's bin folder.
-    void SaveBitmap(const std::wstring& name) const
-    {
-        const std::wstring folder = TestProgramFolder() + L"\\..\\..\\shots";
-        CreateDirectoryW(folder.c_str(), nullptr);
-        BITMAPFILEHEADER file{};
-        BITMAPINFOHEADER header{sizeof header, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-        const DWORD size = static_cast<DWORD>(pixels.size() * sizeof(DWORD));
-        file.bfType = 0x4D42;
-        file.bfOffBits = sizeof file + sizeof header;
-        file.bfSize = file.bfOffBits + size;
-        std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-        bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
-        bytes.append(reinterpret_cast<const char*>(pixels.data()), size);
-        WriteFileBytes(folder + L"\\" + name, bytes);
     }
 };
 
@@ -127,7 +111,7 @@ TEST_F(SaverScreen, TheColourGroundCarriesCatsAndAStillPointerKeepsItRunning)
     Sleep(6000);  // many ticks at speed 10, the pointer parked
     ASSERT_TRUE(saver->Running());
     const Screenshot shot;
-    shot.SaveBitmap(L"saver.bmp");
+    SaveScreenArea({0, 0, shot.width, shot.height}, L"saver.bmp");  // for the README
     const double ground = shot.ShareOf(0x285A3C);
     EXPECT_GT(ground, 0.6);
     EXPECT_LT(ground, 0.99);  // the cats are on it

@@ -5,6 +5,7 @@
 
 #include "app/captions.h"
 #include "tests/e2e/process.h"
+#include "tests/support/screenshot.h"
 #include "tests/support/message_box_reader.h"
 
 namespace {
@@ -64,41 +65,6 @@ HWND WaitForMessageBox(const SaverProcess& process)
 }
 
 // Saves what the screen shows of the window as a 24-bit BMP.
-void SaveWindowPicture(HWND window, const std::wstring& path)
-{
-    RECT r{};
-    GetWindowRect(window, &r);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    HDC dc = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(dc, bitmap);
-    BitBlt(dc, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
-    SelectObject(dc, old);
-    BITMAPINFOHEADER info{};
-    info.biSize = sizeof info;
-    info.biWidth = width;
-    info.biHeight = height;
-    info.biPlanes = 1;
-    info.biBitCount = 24;
-    info.biCompression = BI_RGB;
-    const int stride = (width * 3 + 3) & ~3;
-    std::string pixels(static_cast<std::size_t>(stride * height), '\0');
-    GetDIBits(dc, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
-    ReleaseDC(nullptr, screen);
-    BITMAPFILEHEADER file{};
-    file.bfType = 0x4D42;  // "BM"
-    file.bfOffBits = sizeof file + sizeof info;
-    file.bfSize = static_cast<DWORD>(file.bfOffBits + pixels.size());
-    std::string bytes(reinterpret_cast<const char*>(&file), sizeof file);
-    bytes.append(reinterpret_cast<const char*>(&info), sizeof info);
-    bytes += pixels;
-    WriteFileBytes(path, bytes);
-}
-
 class DialogCommand : public testing::TestWithParam<const wchar_t*> {};
 
 TEST_P(DialogCommand, ShowsTheDialogCentredWithA400By290Client)
@@ -120,7 +86,9 @@ TEST_P(DialogCommand, ShowsTheDialogCentredWithA400By290Client)
     EXPECT_EQ(Children(dialog, L"Static", L"総数 ： 55").size(), 1u);
     if (*GetParam() == L'\0') {
         PumpFor(500);  // let it paint
-        SaveWindowPicture(dialog, TestProgramFolder() + L"\\..\\..\\shots\\settings.bmp");
+        RECT window{};
+        GetWindowRect(dialog, &window);
+        SaveScreenArea(window, L"settings.bmp");  // for the README
     }
     PostMessageW(dialog, WM_CLOSE, 0, 0);
     EXPECT_TRUE(saver.WaitForExit(Patience));

@@ -12,6 +12,7 @@
 #include "runtime/services.h"
 #include "tests/support/memory_profile.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/screenshot.h"
 
 namespace {
 
@@ -89,20 +90,6 @@ HBITMAP MakeBlockStill(const Palette& palette)
 }
 
 // A 32-bit top-down BMP file, for the README's picture.
-void SaveBmp(const std::wstring& path, const Pixels& p)
-{
-    BITMAPINFOHEADER info{sizeof info, p.width, -p.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    const DWORD bytes = static_cast<DWORD>(p.bits.size() * sizeof(DWORD));
-    BITMAPFILEHEADER file{0x4d42, static_cast<DWORD>(sizeof file + sizeof info + bytes), 0, 0,
-                          static_cast<DWORD>(sizeof file + sizeof info)};
-    HANDLE out = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    DWORD written = 0;
-    WriteFile(out, &file, sizeof file, &written, nullptr);
-    WriteFile(out, &info, sizeof info, &written, nullptr);
-    WriteFile(out, p.bits.data(), bytes, &written, nullptr);
-    CloseHandle(out);
-}
-
 bool Near(DWORD a, DWORD b, int tolerance)
 {
     for (int shift : {0, 8, 16}) {
@@ -282,14 +269,10 @@ TEST_P(PreviewPicture, ShowsTheProgramsOwnStill)
         }
     }
 
-    // TAVORIN_SHOTS names a folder: the screen around the host goes there as the README's picture.
-    wchar_t shots[MAX_PATH] = {};
-    if (GetEnvironmentVariableW(L"TAVORIN_SHOTS", shots, MAX_PATH) && !HasFailure()) {
-        HDC screen = GetDC(nullptr);
+    if (!HasFailure()) {  // the screen around the host, for the README
         const RECT host = preview.ScreenRect();
-        const Pixels around = ReadBitmap(screen, host.left - 8, host.top - 8, HostWidth + 16, HostHeight + 16);
-        ReleaseDC(nullptr, screen);
-        SaveBmp(std::wstring(shots) + L"\\preview-" + std::wstring(mode.name, mode.name + std::strlen(mode.name)) + L".bmp", around);
+        SaveScreenArea({host.left - 8, host.top - 8, host.left + HostWidth + 8, host.top + HostHeight + 8},
+                       L"preview-" + std::wstring(mode.name, mode.name + std::strlen(mode.name)) + L".bmp");
     }
 }
 
