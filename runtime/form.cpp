@@ -55,6 +55,11 @@ void WindowedControl::Destroy()
 
 bool WindowedControl::Reflect(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
+WindowedControl* WindowedControl::From(HWND hwnd)
+{
+    return hwnd ? static_cast<WindowedControl*>(GetPropW(hwnd, ControlProperty)) : nullptr;
+}
+
 void WindowedControl::SetFocus() { ::SetFocus(hwnd_); }
 void WindowedControl::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE); }
 void WindowedControl::SetEnabled(bool enabled) { EnableWindow(hwnd_, enabled); }
@@ -90,7 +95,7 @@ bool ReflectToControl(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result)
     default:
         return false;
     }
-    auto* control = child ? static_cast<WindowedControl*>(GetPropW(child, ControlProperty)) : nullptr;
+    WindowedControl* control = WindowedControl::From(child);
     return control && control->Reflect(msg, wParam, lParam, result);
 }
 

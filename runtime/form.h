@@ -37,6 +37,9 @@ public:
     HWND hWnd() const { return hwnd_; }
     virtual bool Reflect(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
+    // The control that a window belongs to, once attached; null for any other window.
+    static WindowedControl* From(HWND hwnd);
+
     void SetFocus();
     void SetVisible(bool visible);
     void SetEnabled(bool enabled);

@@ -14,7 +14,6 @@ constexpr wchar_t ImageClass[] = L"TavorinImage";
 Image::~Image()
 {
     Destroy();  // the window goes first: it must not paint a deleted picture
-    SetPicture(nullptr);
 }
 
 void Image::Create(HWND parent, std::int32_t left, std::int32_t top, std::int32_t width,
@@ -22,29 +21,19 @@ void Image::Create(HWND parent, std::int32_t left, std::int32_t top, std::int32_
 {
     RegisterWindowClass({ImageClass, WindowProc});
     HWND hwnd = CreateWindowExW(0, ImageClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
-                                0, 0, parent, nullptr, GetModuleHandleW(nullptr), this);
+                                0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
     if (hwnd) {
         Attach(hwnd, left, top, width, height);
     }
 }
 
-void Image::LoadPicture(int bitmapResource)
-{
-    SetPicture(static_cast<HBITMAP>(LoadImageW(GetModuleHandleW(nullptr),
-                                               MAKEINTRESOURCEW(bitmapResource), IMAGE_BITMAP, 0,
-                                               0, LR_CREATEDIBSECTION)));
-}
+void Image::LoadPicture(int bitmapResource) { ShowPicture(OwnedBitmap::FromResource(bitmapResource)); }
 
-void Image::SetPicture(HBITMAP picture)
+void Image::SetPicture(HBITMAP picture) { ShowPicture(std::make_shared<const OwnedBitmap>(picture)); }
+
+void Image::ShowPicture(std::shared_ptr<const OwnedBitmap> picture)
 {
-    if (picture_) {
-        DeleteObject(picture_);
-        CountGdiObject(-1);
-    }
-    picture_ = picture;
-    if (picture_) {
-        CountGdiObject(1);
-    }
+    picture_ = std::move(picture);
     if (hWnd()) {
         InvalidateRect(hWnd(), nullptr, TRUE);
     }
@@ -54,7 +43,7 @@ void Image::Paint(HDC dc) const
 {
     RECT r{};
     GetClientRect(hWnd(), &r);
-    if (!picture_) {
+    if (!picture_ || !picture_->Handle()) {
         // Without a picture the control shows what lies behind it: the parent's background.
         POINT origin{0, 0};
         MapWindowPoints(hWnd(), GetParent(hWnd()), &origin, 1);
@@ -64,25 +53,20 @@ void Image::Paint(HDC dc) const
         SetViewportOrgEx(dc, old.x, old.y, nullptr);
         return;
     }
-    BITMAP size{};
-    GetObjectW(picture_, sizeof size, &size);
+    const SIZE size = picture_->Size();
     HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture_);
+    HGDIOBJ old = SelectObject(source, picture_->Handle());
     // HALFTONE averages the pixels that a shrunk picture drops; it needs the brush origin reset.
     SetStretchBltMode(dc, HALFTONE);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchBlt(dc, 0, 0, r.right, r.bottom, source, 0, 0, size.bmWidth, size.bmHeight, SRCCOPY);
+    StretchBlt(dc, 0, 0, r.right, r.bottom, source, 0, 0, size.cx, size.cy, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }
 
 LRESULT CALLBACK Image::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    if (msg == WM_NCCREATE) {
-        auto* image = static_cast<Image*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(image));
-    }
-    const auto* image = reinterpret_cast<const Image*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    const auto* image = static_cast<const Image*>(WindowedControl::From(hwnd));
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;  // Paint covers the whole client area
@@ -100,9 +84,6 @@ LRESULT CALLBACK Image::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lP
             image->Paint(reinterpret_cast<HDC>(wParam));
         }
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-        break;
     default:
         break;
     }

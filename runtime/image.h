@@ -3,7 +3,10 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "runtime/form.h"
+#include "runtime/owned_bitmap.h"
 
 namespace rt {
 
@@ -23,9 +26,10 @@ public:
 
 private:
     static LRESULT CALLBACK WindowProc(HWND, UINT, WPARAM, LPARAM);
+    void ShowPicture(std::shared_ptr<const OwnedBitmap> picture);
     void Paint(HDC dc) const;
 
-    HBITMAP picture_ = nullptr;
+    std::shared_ptr<const OwnedBitmap> picture_;
 };
 
 }  // namespace rt

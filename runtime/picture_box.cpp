@@ -51,20 +51,15 @@ void PictureBox::Unload()
 
 void PictureBox::SetPicture(HBITMAP picture)
 {
-    if (picture_) {
-        DeleteObject(picture_);
-        CountGdiObject(-1);
-    }
-    picture_ = picture;
-    if (!picture_) {
+    picture_.reset();
+    if (!picture) {
         return;
     }
-    CountGdiObject(1);
+    picture_.emplace(picture);
     if (design_.autoSize) {
-        BITMAP info{};
-        GetObjectW(picture_, sizeof info, &info);
-        width_ = info.bmWidth;
-        height_ = info.bmHeight;
+        const SIZE size = picture_->Size();
+        width_ = size.cx;
+        height_ = size.cy;
         Place();
     }
     DrawPicture();
@@ -75,11 +70,10 @@ void PictureBox::DrawPicture()
     if (!picture_ || !surface_) {
         return;
     }
-    BITMAP info{};
-    GetObjectW(picture_, sizeof info, &info);
+    const SIZE size = picture_->Size();
     HDC source = CreateCompatibleDC(surface_->hDC());
-    HGDIOBJ old = SelectObject(source, picture_);
-    BitBlt(surface_->hDC(), 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    HGDIOBJ old = SelectObject(source, picture_->Handle());
+    BitBlt(surface_->hDC(), 0, 0, size.cx, size.cy, source, 0, 0, SRCCOPY);
     SelectObject(source, old);
     DeleteDC(source);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "runtime/control.h"
+#include "runtime/owned_bitmap.h"
 #include "runtime/surface.h"
 
 namespace rt {
@@ -60,7 +61,7 @@ private:
     PictureBoxDesign design_;
     COLORREF backColor_;
     std::optional<Surface> surface_;
-    HBITMAP picture_ = nullptr;
+    std::optional<OwnedBitmap> picture_;
     HWND hwnd_ = nullptr;
     std::int32_t left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };

@@ -10,7 +10,6 @@ namespace rt {
 namespace {
 
 constexpr wchar_t SwatchClass[] = L"TavorinSwatch";
-constexpr wchar_t SwatchProperty[] = L"TavorinSwatch";
 
 }  // namespace
 
@@ -18,7 +17,6 @@ void Swatch::Create(const Container& container, const Bounds& bounds)
 {
     RegisterWindowClass({SwatchClass, WindowProc});
     ChildControl::Create(container, SwatchClass, L"", 0, WS_EX_CLIENTEDGE, bounds);
-    SetPropW(hWnd(), SwatchProperty, this);
 }
 
 void Swatch::SetBackColor(COLORREF colour)
@@ -54,7 +52,7 @@ void Swatch::PaintInto(HDC dc) const
 
 LRESULT CALLBACK Swatch::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
-    auto* swatch = static_cast<Swatch*>(GetPropW(hwnd, SwatchProperty));
+    const auto* swatch = static_cast<const Swatch*>(WindowedControl::From(hwnd));
     switch (msg) {
     case WM_ERASEBKGND:
         return 1;  // painting covers the whole client area
@@ -72,9 +70,6 @@ LRESULT CALLBACK Swatch::WindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM l
             swatch->PaintInto(reinterpret_cast<HDC>(wParam));
         }
         return 0;
-    case WM_NCDESTROY:
-        RemovePropW(hwnd, SwatchProperty);
-        break;
     default:
         break;
     }
